@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Item.h"
+
+#include <memory>
+
+/// A solid block, tiled with its picture or filled when it has none.
+class Wall : public Item
+{
+public:
+    /// The size is truncated toward zero to whole pixels (99.9 gives 99).
+    Wall(double x, double y, double width, double height);
+
+    void Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth,
+              double viewHeight) override;
+    void Accept(ItemVisitor* visitor) override;
+
+    std::shared_ptr<wxBitmap> sharedBitmap;
+};
