@@ -51,9 +51,13 @@ std::shared_ptr<wxBitmap> LevelManager::GetBitmap(const std::wstring& name)
     if (const auto found = bitmapCache.find(name); found != bitmapCache.end())
         return found->second;
 
-    const wxString path = wxFileName(imagesDir, name).GetFullPath();
+    const bool plain = IsPlainFileName(name);
+    // The toolkit's file names reject a name with a directory part; such a
+    // name is only spelled out for the warning.
+    const wxString path = plain ? wxFileName(imagesDir, name).GetFullPath()
+                                : wxString(imagesDir) + wxFILE_SEP_PATH + wxString(name);
     std::shared_ptr<wxBitmap> bitmap;
-    if (IsPlainFileName(name))
+    if (plain)
     {
         const wxImage image = ImageLoading::LoadImage(path);
         if (image.IsOk())
