@@ -120,7 +120,7 @@ void Game::StartLevel()
 
     introTime = INTRO_TIME;
     loseTime = 0;
-    AddPopup(wxString::Format("Level %d Begin", levelIndex), 0, 0, Banner, true);
+    AddPopup(wxString::Format("Level %d Begin", levelIndex), 0, 0, PopupKind::Banner, true);
     snapCamera = true;
 }
 
@@ -147,10 +147,10 @@ void Game::Lose()
     loseTime = LOSE_TIME;
     introTime = 0;
     popups.clear();
-    AddPopup("YOU LOSE!", 0, 0, Banner, true);
+    AddPopup("YOU LOSE!", 0, 0, PopupKind::Banner, true);
 }
 
-void Game::AddPopup(const wxString& text, double x, double y, int32_t kind, bool screenSpace)
+void Game::AddPopup(const wxString& text, double x, double y, PopupKind kind, bool screenSpace)
 {
     popups.push_back(std::make_shared<PopupText>(text, x, y, kind, screenSpace));
 }
@@ -221,7 +221,7 @@ void Game::Update(double elapsed)
             powerUp->TryCollect(left, top, 2 * PLAYER_HALF_WIDTH, 2 * PLAYER_HALF_HEIGHT))
         {
             coinMultiplier = 2;
-            AddPopup("POWER-UP", 0, 0, Notice, true);
+            AddPopup("POWER-UP", 0, 0, PopupKind::Notice, true);
         }
     }
 
@@ -234,7 +234,7 @@ void Game::Update(double elapsed)
         if (!weapon->held && dx * dx + dy * dy <= PICKUP_RADIUS * PICKUP_RADIUS)
         {
             weapon->AttachToPlayer(player.x, player.y, 2 * PLAYER_HALF_WIDTH);
-            AddPopup("Push 'F' to fire!", weapon->x - WEAPON_HINT_OFFSET, weapon->y, Pickup,
+            AddPopup("Push 'F' to fire!", weapon->x - WEAPON_HINT_OFFSET, weapon->y, PopupKind::Pickup,
                      false);
         }
     }
@@ -256,7 +256,7 @@ void Game::Update(double elapsed)
             completeTime = COMPLETE_TIME;
             player.Stop();
             player.direction = 0;
-            AddPopup("LEVEL COMPLETED!", 0, 0, Banner, true);
+            AddPopup("LEVEL COMPLETED!", 0, 0, PopupKind::Banner, true);
         }
     }
 
@@ -288,7 +288,7 @@ void Game::CollectCoins()
         const int64_t total = int64_t(scoreboard.score) + gain;
         scoreboard.score = int32_t(std::clamp<int64_t>(total, 0, INT32_MAX));
         AddPopup(wxString::Format("+%lld", static_cast<long long>(gain)), coin->x,
-                 coin->y - COIN_POPUP_LIFT, Pickup, false);
+                 coin->y - COIN_POPUP_LIFT, PopupKind::Pickup, false);
     }
 }
 

@@ -53,7 +53,7 @@ public:
     bool SelectLevel(int index);
     /// Rebuilds the world from the level in memory and places the player.
     void StartLevel();
-    void AddPopup(const wxString& text, double x, double y, int32_t kind, bool screenSpace);
+    void AddPopup(const wxString& text, double x, double y, PopupKind kind, bool screenSpace);
     void AgePopups(double elapsed);
     void Fire();
 

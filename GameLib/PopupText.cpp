@@ -16,12 +16,12 @@ struct Style
     wxColour colour;
 };
 
-const Style& StyleOf(int32_t kind)
+const Style& StyleOf(PopupKind kind)
 {
     static const Style pickup{22, 0.75, 80.0, wxColour(255, 215, 0)};
     static const Style notice{35, 4.0, 60.0, wxColour(60, 200, 90)};
     static const Style banner{60, 1.25, 0.0, wxColour(0, 70, 255)};
-    return kind == Pickup ? pickup : kind == Notice ? notice : banner;
+    return kind == PopupKind::Pickup ? pickup : kind == PopupKind::Notice ? notice : banner;
 }
 
 /// Progress eased to slow down towards the end.
@@ -30,11 +30,11 @@ double Ease(double t)
     return 1 - std::pow(1 - t, 3);
 }
 
-double Growth(int32_t kind, double t)
+double Growth(PopupKind kind, double t)
 {
-    if (kind == Pickup)
+    if (kind == PopupKind::Pickup)
         return 1 + 0.2 * (1 - (1 - t) * (1 - t));
-    if (kind == Notice)
+    if (kind == PopupKind::Notice)
         return 1 + 0.6 * Ease(t);
     return 1;
 }
@@ -42,7 +42,7 @@ double Growth(int32_t kind, double t)
 constexpr int MIN_POINT_SIZE = 8;
 } // namespace
 
-PopupText::PopupText(const wxString& text, double x, double y, int32_t kind, bool screenSpace)
+PopupText::PopupText(const wxString& text, double x, double y, PopupKind kind, bool screenSpace)
     : text(text), x(x), y(y), kind(kind), screenSpace(screenSpace),
       duration(StyleOf(kind).duration), riseSpeed(StyleOf(kind).riseSpeed),
       fontSize(StyleOf(kind).fontSize)

@@ -6,8 +6,9 @@
 
 class wxDC;
 
-/// Style of a pop-up: fixes its size, colour, lifetime and motion.
-enum PopupKind : int32_t
+/// Style of a pop-up: fixes its size, colour, lifetime and motion. Any value
+/// other than Pickup and Notice behaves as a Banner.
+enum class PopupKind : int32_t
 {
     Pickup = 0,
     Notice = 1,
@@ -19,8 +20,7 @@ enum PopupKind : int32_t
 class PopupText
 {
 public:
-    /// Any kind other than Pickup and Notice behaves as a Banner.
-    PopupText(const wxString& text, double x, double y, int32_t kind, bool screenSpace);
+    PopupText(const wxString& text, double x, double y, PopupKind kind, bool screenSpace);
 
     /// Draws the text centred on its (risen) anchor in the context's current
     /// coordinates; surface size is used for screen pop-ups anchored at (0, 0).
@@ -29,7 +29,7 @@ public:
     wxString text;
     double x;
     double y;
-    int32_t kind;
+    PopupKind kind;
     bool screenSpace;
     double age = 0;
     double duration;
