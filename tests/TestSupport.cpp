@@ -63,3 +63,35 @@ wxImage SolidImage(int width, int height, const wxColour& colour)
     image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
     return image;
 }
+
+Canvas::Canvas(int width, int height)
+    : bitmap(width, height, 24), dc(std::make_unique<wxMemoryDC>(bitmap))
+{
+    dc->SetBackground(*wxBLACK_BRUSH);
+    dc->Clear();
+}
+
+Canvas::~Canvas() = default;
+
+wxDC& Canvas::Dc()
+{
+    snapshot = wxImage();
+    return *dc;
+}
+
+wxColour Canvas::At(int x, int y)
+{
+    if (!snapshot.IsOk())
+    {
+        dc->SelectObject(wxNullBitmap);
+        snapshot = bitmap.ConvertToImage();
+        dc->SelectObject(bitmap);
+    }
+    return wxColour(snapshot.GetRed(x, y), snapshot.GetGreen(x, y), snapshot.GetBlue(x, y));
+}
+
+std::ostream& operator<<(std::ostream& out, const wxColour& colour)
+{
+    return out << "(" << int(colour.Red()) << ", " << int(colour.Green()) << ", "
+               << int(colour.Blue()) << ")";
+}

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <wx/bitmap.h>
 #include <wx/colour.h>
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/string.h>
 
 #include <filesystem>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,3 +51,25 @@ private:
 
 /// A solid-colour image of the given size, with no alpha.
 wxImage SolidImage(int width, int height, const wxColour& colour);
+
+/// A black memory surface to draw on and read pixels back from.
+class Canvas
+{
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    wxDC& Dc();
+    /// The colour at a device pixel (the drawing is finished first).
+    wxColour At(int x, int y);
+
+private:
+    wxBitmap bitmap;
+    std::unique_ptr<wxMemoryDC> dc;
+    wxImage snapshot;
+};
+
+/// Prints colours readably in assertion messages.
+std::ostream& operator<<(std::ostream& out, const wxColour& colour);
