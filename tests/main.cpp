@@ -8,6 +8,9 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace
 {
 class TestApp : public wxApp
@@ -41,7 +44,8 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new TestApp()); // the toolkit owns and deletes it
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
     {
-        fprintf(stderr, "cannot start the toolkit (is a display available?)\n");
+        fprintf(stderr, "cannot start the toolkit on display '%s'\n",
+                getenv("DISPLAY") ? getenv("DISPLAY") : "");
         return 1;
     }
     wxInitAllImageHandlers();
