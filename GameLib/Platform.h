@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TileBlocks.h"
+
 #include <wx/bitmap.h>
 
 #include <memory>
@@ -28,4 +30,8 @@ public:
     std::shared_ptr<wxBitmap> leftBitmap;
     std::shared_ptr<wxBitmap> midBitmap;
     std::shared_ptr<wxBitmap> rightBitmap;
+
+private:
+    /// Made from midBitmap on the first draw that needs middle pieces.
+    std::unique_ptr<TileBlocks> midBlocks;
 };

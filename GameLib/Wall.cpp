@@ -53,10 +53,11 @@ void Wall::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth, doub
         const int64_t th = sharedBitmap->GetHeight();
         const TileRange columns = VisibleTiles(deviceX, tw, deviceX + width, viewRight);
         const TileRange rows = VisibleTiles(deviceY, th, deviceY + height, viewBottom);
-        for (int64_t row = rows.first; row < rows.end; ++row)
-            for (int64_t column = columns.first; column < columns.end; ++column)
-                dc.DrawBitmap(*sharedBitmap, DeviceCoord(deviceX + column * tw),
-                              DeviceCoord(deviceY + row * th), true);
+        if (!blocks || !blocks->IsFor(sharedBitmap))
+            blocks = std::make_unique<TileBlocks>(sharedBitmap);
+        // Tiles are not clipped: the last ones may reach past the wall's edges.
+        blocks->Draw(dc, deviceX, deviceY, (width + tw - 1) / tw, (height + th - 1) / th, columns,
+                     rows);
         return;
     }
 

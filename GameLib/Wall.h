@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Item.h"
+#include "TileBlocks.h"
 
 #include <memory>
 
@@ -16,4 +17,8 @@ public:
     void Accept(ItemVisitor* visitor) override;
 
     std::shared_ptr<wxBitmap> sharedBitmap;
+
+private:
+    /// Made from sharedBitmap on the first draw that tiles it.
+    std::unique_ptr<TileBlocks> blocks;
 };

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 const wxColour BLACK(0, 0, 0);
@@ -73,6 +75,72 @@ TEST(ViewTest, VisibleTilesCoverExactlyTheTilesThatReachTheView)
                 }
                 EXPECT_LE(range.first, range.end);
             }
+}
+
+TEST(WallDraw, TinyTilesDrawTheSamePictureAsTileByTile)
+{
+    // A 3 × 2 tile with a half-transparent pixel, a 1 × 1 tile and a tile with
+    // a mask colour:
+    // drawn in blocks, with narrower blocks at the wall's right and bottom.
+    wxImage withAlpha = SolidImage(3, 2, RED);
+    withAlpha.SetRGB(1, 0, 0, 255, 0);
+    withAlpha.InitAlpha();
+    withAlpha.SetAlpha(2, 1, 100);
+    const wxImage onePixel = SolidImage(1, 1, BLUE);
+    wxImage masked = SolidImage(2, 1, BLUE);
+    masked.SetRGB(1, 0, 255, 0, 255);
+    masked.SetMaskColour(255, 0, 255);
+    struct Case
+    {
+        wxImage tile;
+        double x, y, width, height, cameraX, cameraY;
+    };
+    const Case cases[] = {
+        {withAlpha, 150, 100, 290, 190, 0, 0},   // 97 × 95 tiles, odd fringes
+        {withAlpha, 150, 100, 290, 190, 37, -3}, // scrolled
+        {onePixel, 100, 80, 190, 150, 5.5, 0},
+        {masked, 100, 80, 201, 150, -20, 10},
+    };
+    for (const Case& c : cases)
+    {
+        auto tile = std::make_shared<wxBitmap>(c.tile);
+        Canvas blocks(320, 240);
+        Wall wall(c.x, c.y, c.width, c.height);
+        wall.sharedBitmap = tile;
+        wall.Draw(blocks.Dc(), c.cameraX, c.cameraY, 2048, 1024);
+
+        Canvas each(320, 240);
+        const int left = int(std::floor(c.x - c.width / 2 - c.cameraX));
+        const int top = int(std::floor(c.y - c.height / 2 - c.cameraY));
+        for (int ty = top; ty < top + int(c.height); ty += tile->GetHeight())
+            for (int tx = left; tx < left + int(c.width); tx += tile->GetWidth())
+                each.Dc().DrawBitmap(*tile, tx, ty, true);
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                ASSERT_EQ(blocks.At(x, y), each.At(x, y)) << x << "," << y;
+    }
+}
+
+TEST(PlatformDraw, TinyMiddlePieceDrawsTheSamePictureAsPieceByPiece)
+{
+    for (const double cameraX : {0.0, 0.5, 13.25})
+    {
+        const auto middle = Marked(3, 10, GREEN, BLUE);
+        Canvas blocks(400, 40);
+        Platform platform(150, 20, 281, 20, Solid(5, 10, RED), middle, Solid(7, 10, YELLOW));
+        platform.Draw(blocks.Dc(), cameraX, 0, 2048, 1024);
+
+        Canvas each(400, 40);
+        const int startX = int(std::floor(150 - 140.5 - cameraX));
+        const int endX = int(std::floor(150 + 140.5 - 7 - cameraX));
+        each.Dc().DrawBitmap(*Solid(5, 10, RED), startX, 20, true);
+        for (int x = startX + 5; x < endX; x += 3)
+            each.Dc().DrawBitmap(*middle, x, 20, true);
+        each.Dc().DrawBitmap(*Solid(7, 10, YELLOW), endX, 20, true);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 400; ++x)
+                ASSERT_EQ(blocks.At(x, y), each.At(x, y)) << x << "," << y << " camera " << cameraX;
+    }
 }
 
 TEST(WallDraw, TilesFromTheTopLeftWithoutClipping)
