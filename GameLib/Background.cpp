@@ -12,8 +12,7 @@ Background::Background(double x, double y, std::shared_ptr<wxBitmap> image)
     }
 }
 
-void Background::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth,
-                      double viewHeight)
+void Background::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth, double viewHeight)
 {
     if (!sharedBitmap || !sharedBitmap->IsOk())
         return;

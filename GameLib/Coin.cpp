@@ -8,8 +8,8 @@ void Coin::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth, doub
         return;
     const double w = sharedBitmap->GetWidth();
     const double h = sharedBitmap->GetHeight();
-    DrawPlacedBitmap(dc, *sharedBitmap, x - w * 0.5, y - h * 0.5, w, h, cameraX, cameraY,
-                     viewWidth, viewHeight);
+    DrawPlacedBitmap(dc, *sharedBitmap, x - w * 0.5, y - h * 0.5, w, h, cameraX, cameraY, viewWidth,
+                     viewHeight);
 }
 
 void Coin::Update(double elapsed)

@@ -6,10 +6,14 @@
 
 namespace
 {
-constexpr double LONGEST_STEP = 0.1;      // s; an enemy never jumps further in one tick
-constexpr double RADIANS_PER_RATE = 1.2 * std::numbers::pi; // 0.6 cycles/s per unit of speed
-constexpr double BOB_AMPLITUDE = 30;      // px around restY
-constexpr double RANGE_INSET = 2;         // px kept clear of each end of the range
+// An enemy never advances by more than this in one tick, seconds.
+constexpr double LONGEST_STEP = 0.1;
+// Phase turned per second per unit of speed: 0.6 cycles.
+constexpr double RADIANS_PER_RATE = 1.2 * std::numbers::pi;
+// Pixels an enemy without a range bobs around restY.
+constexpr double BOB_AMPLITUDE = 30;
+// Pixels kept clear of each end of a range.
+constexpr double RANGE_INSET = 2;
 } // namespace
 
 Enemy::Enemy(double x, double y, const wxBitmap* sprite)
@@ -54,6 +58,6 @@ void Enemy::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth, dou
         return;
     const double w = sprite->GetWidth();
     const double h = sprite->GetHeight();
-    DrawPlacedBitmap(dc, *sprite, posX - w * 0.5, posY - h * 0.5, w, h, cameraX, cameraY,
-                     viewWidth, viewHeight);
+    DrawPlacedBitmap(dc, *sprite, posX - w * 0.5, posY - h * 0.5, w, h, cameraX, cameraY, viewWidth,
+                     viewHeight);
 }

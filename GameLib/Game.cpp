@@ -234,8 +234,8 @@ void Game::Update(double elapsed)
         if (!weapon->held && dx * dx + dy * dy <= PICKUP_RADIUS * PICKUP_RADIUS)
         {
             weapon->AttachToPlayer(player.x, player.y, 2 * PLAYER_HALF_WIDTH);
-            AddPopup("Push 'F' to fire!", weapon->x - WEAPON_HINT_OFFSET, weapon->y, PopupKind::Pickup,
-                     false);
+            AddPopup("Push 'F' to fire!", weapon->x - WEAPON_HINT_OFFSET, weapon->y,
+                     PopupKind::Pickup, false);
         }
     }
 
@@ -247,9 +247,9 @@ void Game::Update(double elapsed)
     {
         const double right = player.x + PLAYER_HALF_WIDTH;
         const double bottom = player.y + PLAYER_HALF_HEIGHT;
-        const bool reached = std::any_of(goalposts.begin(), goalposts.end(), [&](const auto& goal) {
-            return goal->Overlaps(left, top, right, bottom);
-        });
+        const bool reached =
+            std::any_of(goalposts.begin(), goalposts.end(),
+                        [&](const auto& goal) { return goal->Overlaps(left, top, right, bottom); });
         if (reached)
         {
             levelCompleted = true;
@@ -300,8 +300,7 @@ struct Box
 
     bool Overlaps(const Box& other) const
     {
-        return left < other.right && other.left < right && top < other.bottom &&
-               other.top < bottom;
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
 };
 
@@ -332,14 +331,15 @@ void Game::CheckEnemyContact()
             continue;
         const double spanLeft = std::max(you.left, them.left);
         const double spanRight = std::min(you.right, them.right);
-        const bool separated =
-            std::any_of(platforms.begin(), platforms.end(), [&](const auto& platform) {
+        const bool separated = std::any_of(
+            platforms.begin(), platforms.end(),
+            [&](const auto& platform)
+            {
                 if (!(spanLeft < platform->Right() && platform->Left() < spanRight))
                     return false;
                 const double pt = platform->Top() + MARGIN;
                 const double pb = platform->Bottom() - MARGIN;
-                return (you.bottom <= pt && them.top >= pb) ||
-                       (them.bottom <= pt && you.top >= pb);
+                return (you.bottom <= pt && them.top >= pb) || (them.bottom <= pt && you.top >= pb);
             });
         if (!separated)
         {
@@ -361,9 +361,9 @@ void Game::ResolveBulletHits()
                         [&](const auto& p) {
                             return box.Overlaps({p->Left(), p->Top(), p->Right(), p->Bottom()});
                         }) ||
-            std::any_of(walls.begin(), walls.end(), [&](const auto& w) {
-                return box.Overlaps(CentredBox(w->x, w->y, w->width, w->height));
-            });
+            std::any_of(walls.begin(), walls.end(),
+                        [&](const auto& w)
+                        { return box.Overlaps(CentredBox(w->x, w->y, w->width, w->height)); });
         if (blocked)
             continue;
         bool struck = false;
@@ -419,6 +419,6 @@ void Game::Fire()
     if (weapon == weapons.end())
         return;
     const Weapon& held = **weapon;
-    bullets.push_back(std::make_shared<Bullet>(held.x + held.width * 0.5 - MUZZLE_INSET,
-                                               held.y - MUZZLE_RISE));
+    bullets.push_back(
+        std::make_shared<Bullet>(held.x + held.width * 0.5 - MUZZLE_INSET, held.y - MUZZLE_RISE));
 }

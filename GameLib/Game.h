@@ -32,15 +32,15 @@ public:
     /// The world view is always this many world pixels; the window scales it.
     static constexpr double VIEW_WIDTH = 2048;
     static constexpr double VIEW_HEIGHT = 1024;
-    static constexpr double INTRO_TIME = 1.25;   // s of level-start freeze
-    static constexpr double LOSE_TIME = 1.2;     // s before a lost level restarts
-    static constexpr double COMPLETE_TIME = 1.2; // s before the next level starts
-    static constexpr double MAX_TICK = 0.2;      // s; longer ticks are cut to this
+    static constexpr double INTRO_TIME = 1.25;        // s of level-start freeze
+    static constexpr double LOSE_TIME = 1.2;          // s before a lost level restarts
+    static constexpr double COMPLETE_TIME = 1.2;      // s before the next level starts
+    static constexpr double MAX_TICK = 0.2;           // s; longer ticks are cut to this
     static constexpr double PHYSICS_STEP = 1.0 / 120; // s; longest integration step
-    static constexpr double GRAVITY = 3200;      // px/s²
-    static constexpr double FALL_OUT_MARGIN = 200; // px below the level that loses it
-    static constexpr double PICKUP_RADIUS = 80;  // px between centres, for coins and weapons
-    static constexpr double CAMERA_EASING = 4;   // share of the remaining distance per second
+    static constexpr double GRAVITY = 3200;           // px/s²
+    static constexpr double FALL_OUT_MARGIN = 200;    // px below the level that loses it
+    static constexpr double PICKUP_RADIUS = 80;       // px between centres, for coins and weapons
+    static constexpr double CAMERA_EASING = 4;        // share of the remaining distance per second
 
     Game();
 

@@ -65,8 +65,7 @@ void Game::BuildWalls()
         return;
     for (const auto& placement : currentLevel->wallPlacements)
     {
-        const ImageDeclaration* declaration =
-            Find(currentLevel->wallDeclarations, placement.id);
+        const ImageDeclaration* declaration = Find(currentLevel->wallDeclarations, placement.id);
         if (declaration == nullptr)
             continue;
         auto wall =
@@ -97,8 +96,8 @@ void Game::BuildBackgrounds()
         if (levelHeight <= 0 || levelHeight > MAX_BACKGROUND_SIDE ||
             newWidth > MAX_BACKGROUND_SIDE || newWidth * levelHeight > MAX_BACKGROUND_PIXELS)
             continue;
-        const wxImage scaled = image->ConvertToImage().Scale(int(newWidth), int(levelHeight),
-                                                              wxIMAGE_QUALITY_HIGH);
+        const wxImage scaled =
+            image->ConvertToImage().Scale(int(newWidth), int(levelHeight), wxIMAGE_QUALITY_HIGH);
         backgrounds.push_back(
             std::make_unique<Background>(placement.x, 0.0, std::make_shared<wxBitmap>(scaled)));
     }
@@ -178,8 +177,7 @@ void Game::BuildPowerUps()
         return;
     for (const auto& placement : currentLevel->powerUpPlacements)
     {
-        const ImageDeclaration* declaration =
-            Find(currentLevel->powerUpDeclarations, placement.id);
+        const ImageDeclaration* declaration = Find(currentLevel->powerUpDeclarations, placement.id);
         if (declaration == nullptr)
             continue;
         const auto image = GetBitmap(declaration->image);
@@ -196,8 +194,7 @@ void Game::BuildEnemies()
     scaledEnemyBitmaps.clear();
     for (const auto& placement : currentLevel->enemyPlacements)
     {
-        const ImageDeclaration* declaration =
-            Find(currentLevel->enemyDeclarations, placement.id);
+        const ImageDeclaration* declaration = Find(currentLevel->enemyDeclarations, placement.id);
         if (declaration == nullptr)
             continue;
         const auto image = GetBitmap(declaration->image);

@@ -6,8 +6,7 @@
 
 namespace
 {
-template <typename List>
-void DrawAll(const List& list, wxDC& dc, double cameraX, double cameraY)
+template <typename List> void DrawAll(const List& list, wxDC& dc, double cameraX, double cameraY)
 {
     for (const auto& item : list)
         item->Draw(dc, cameraX, cameraY, Game::VIEW_WIDTH, Game::VIEW_HEIGHT);

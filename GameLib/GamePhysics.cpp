@@ -66,8 +66,7 @@ void Game::ResolveWallCollisions(double prevX, double prevY)
 
         // Coming from the side beats a smaller vertical overlap; otherwise the
         // shallower axis wins, and a tie goes vertical.
-        const bool horizontal =
-            ((wasLeft || wasRight) && !wasAbove && !wasBelow) || minY > minX;
+        const bool horizontal = ((wasLeft || wasRight) && !wasAbove && !wasBelow) || minY > minX;
         if (horizontal)
         {
             if (wasLeft || (!wasRight && penRight >= penLeft))

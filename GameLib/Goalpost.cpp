@@ -18,8 +18,7 @@ wxSize Goalpost::Size() const
     return HasImage() ? sharedBitmap->GetSize() : wxSize(FALLBACK_WIDTH, FALLBACK_HEIGHT);
 }
 
-void Goalpost::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth,
-                    double viewHeight)
+void Goalpost::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth, double viewHeight)
 {
     const wxSize size = Size();
     const double left = x - size.x * 0.5;

@@ -37,7 +37,8 @@ ImageLoading::Probe ProbeJpeg(wxFFile& file)
             unsigned char frame[5];
             if (file.Read(frame, 5) != 5)
                 break;
-            return {wxBITMAP_TYPE_JPEG, int(frame[3]) << 8 | frame[4], int(frame[1]) << 8 | frame[2]};
+            return {wxBITMAP_TYPE_JPEG, int(frame[3]) << 8 | frame[4],
+                    int(frame[1]) << 8 | frame[2]};
         }
         if (length < 2 || !file.Seek(length - 2, wxFromCurrent))
             break;

@@ -20,8 +20,8 @@ int64_t CeilDiv(int64_t numerator, int64_t step)
 bool IsRectVisible(double left, double top, double width, double height, double viewLeft,
                    double viewTop, double viewWidth, double viewHeight)
 {
-    return !(viewLeft >= left + width || left >= viewLeft + viewWidth ||
-             viewTop >= top + height || top >= viewTop + viewHeight);
+    return !(viewLeft >= left + width || left >= viewLeft + viewWidth || viewTop >= top + height ||
+             top >= viewTop + viewHeight);
 }
 
 int64_t FloorToDevice(double value)
@@ -57,9 +57,8 @@ void FillClippedRect(wxDC& dc, int64_t left, int64_t top, int64_t width, int64_t
                          DeviceCoord(y1 - y0));
 }
 
-void DrawPlacedBitmap(wxDC& dc, const wxBitmap& image, double left, double top, double w,
-                      double h, double cameraX, double cameraY, double viewWidth,
-                      double viewHeight)
+void DrawPlacedBitmap(wxDC& dc, const wxBitmap& image, double left, double top, double w, double h,
+                      double cameraX, double cameraY, double viewWidth, double viewHeight)
 {
     if (!IsRectVisible(left, top, w, h, cameraX, cameraY, viewWidth, viewHeight))
         return;

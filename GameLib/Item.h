@@ -50,9 +50,8 @@ int DeviceCoord(int64_t value);
 /// The common placement rule: culls the world rectangle (left, top, w, h)
 /// against the view and draws the image, unscaled and with its mask, at the
 /// floor of the rectangle's camera-relative corner.
-void DrawPlacedBitmap(wxDC& dc, const wxBitmap& image, double left, double top, double w,
-                      double h, double cameraX, double cameraY, double viewWidth,
-                      double viewHeight);
+void DrawPlacedBitmap(wxDC& dc, const wxBitmap& image, double left, double top, double w, double h,
+                      double cameraX, double cameraY, double viewWidth, double viewHeight);
 
 /// Fills the device rectangle with the current pen and brush, clipped to just
 /// beyond a view of the given size so that huge rectangles keep coordinates

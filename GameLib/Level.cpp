@@ -21,7 +21,8 @@ bool NestsDeeperThan(std::string_view text, int maxDepth)
 {
     int depth = 0;
     size_t i = 0;
-    const auto skipPast = [&](std::string_view terminator) {
+    const auto skipPast = [&](std::string_view terminator)
+    {
         const size_t end = text.find(terminator, i);
         i = end == std::string_view::npos ? text.size() : end + terminator.size();
     };
@@ -181,8 +182,7 @@ bool Level::LoadXml(const wxString& path)
     // crafted file from exhausting memory or the stack before it is parsed.
     std::string text;
     wxXmlDocument document;
-    bool loaded = ReadSmallFile(path, MAX_FILE_BYTES, text) &&
-                  !NestsDeeperThan(text, MAX_NESTING);
+    bool loaded = ReadSmallFile(path, MAX_FILE_BYTES, text) && !NestsDeeperThan(text, MAX_NESTING);
     if (loaded)
     {
         wxMemoryInputStream stream(text.data(), text.size());

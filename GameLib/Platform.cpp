@@ -25,16 +25,14 @@ void DrawPiece(wxDC& dc, const wxBitmap& piece, int64_t left, int64_t top, int64
 }
 } // namespace
 
-Platform::Platform(double x, double y, double width, double height,
-                   std::shared_ptr<wxBitmap> left, std::shared_ptr<wxBitmap> middle,
-                   std::shared_ptr<wxBitmap> right)
+Platform::Platform(double x, double y, double width, double height, std::shared_ptr<wxBitmap> left,
+                   std::shared_ptr<wxBitmap> middle, std::shared_ptr<wxBitmap> right)
     : x(x), y(y), width(width), height(height), leftBitmap(std::move(left)),
       midBitmap(std::move(middle)), rightBitmap(std::move(right))
 {
 }
 
-void Platform::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth,
-                    double viewHeight)
+void Platform::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth, double viewHeight)
 {
     if (!IsRectVisible(Left(), Top(), width, height, cameraX, cameraY, viewWidth, viewHeight))
         return;

@@ -11,7 +11,7 @@ namespace
 struct Style
 {
     int32_t fontSize;
-    double duration; // s
+    double duration;  // s
     double riseSpeed; // px/s
     wxColour colour;
 };

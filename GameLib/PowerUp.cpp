@@ -2,7 +2,6 @@
 
 #include "Item.h"
 
-
 PowerUp::PowerUp(double x, double y, const wxBitmap& image) : x(x), y(y), bitmap(image) {}
 
 bool PowerUp::TryCollect(double left, double top, double width, double height)
@@ -19,8 +18,7 @@ bool PowerUp::TryCollect(double left, double top, double width, double height)
     return true;
 }
 
-void PowerUp::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth,
-                   double viewHeight)
+void PowerUp::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth, double viewHeight)
 {
     if (collected || !bitmap.IsOk())
         return;

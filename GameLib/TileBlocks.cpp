@@ -56,8 +56,8 @@ const wxBitmap& TileBlocks::Block(int columns, int rows)
     return found->second;
 }
 
-void TileBlocks::Draw(wxDC& dc, int64_t left, int64_t top, int64_t totalColumns,
-                      int64_t totalRows, TileRange columns, TileRange rows)
+void TileBlocks::Draw(wxDC& dc, int64_t left, int64_t top, int64_t totalColumns, int64_t totalRows,
+                      TileRange columns, TileRange rows)
 {
     // Blocks sit on a grid anchored at the run's first tile, so only the run's
     // last block column and row can be narrower than a full block.

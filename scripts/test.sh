@@ -12,6 +12,9 @@ fi
 
 jobs="$(nproc)"
 
+# The code is kept in the committed format.
+(cd "$root" && git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror)
+
 run_suite() {
     local dir="$1"
     shift

@@ -128,7 +128,7 @@ TEST(BuildWorld, CoinsPowerUpsAndWeapons)
         // Only on level index 2 do the coins drift.
         EXPECT_EQ(coin.moving, index == 2);
         EXPECT_EQ(coin.speed, index == 2 ? 7.5 : 6.0);
-        EXPECT_EQ(game.coins[1]->width, 0); // no picture: invisible but collectable
+        EXPECT_EQ(game.coins[1]->width, 0);  // no picture: invisible but collectable
         ASSERT_EQ(game.powerUps.size(), 1u); // no power-up without a picture
         EXPECT_EQ(game.powerUps[0]->bitmap.GetWidth(), 16);
         ASSERT_EQ(game.weapons.size(), 1u);
@@ -160,11 +160,10 @@ TEST(BuildWorld, EnemyRanges)
          R"(<platform id="p" x="500" y="290" width="200" height="20"/>
             <platform id="p" x="400" y="398" width="200" height="20"/>)",
          340, 1, 344, 344, false},
-        {"edge counts as inside",
-         R"(<platform id="p" x="600" y="710" width="200" height="20"/>)", 500, 1, 44, 656,
-         true},
-        {"column missed", R"(<platform id="p" x="601" y="710" width="200" height="20"/>)",
-         500, 1, 44, 980, true},
+        {"edge counts as inside", R"(<platform id="p" x="600" y="710" width="200" height="20"/>)",
+         500, 1, 44, 656, true},
+        {"column missed", R"(<platform id="p" x="601" y="710" width="200" height="20"/>)", 500, 1,
+         44, 980, true},
     };
     for (const Case& c : cases)
     {

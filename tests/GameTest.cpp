@@ -137,10 +137,8 @@ TEST(GameLifecycle, NextLevelChain)
     };
     const Case cases[] = {
         {{0, 1, 2, 3}, 3, 3}, // the last level is played again
-        {{0, 1, 2, 3}, 0, 1},
-        {{0, 1, 2, 3}, 1, 2},
-        {{0, 1, 3}, 1, 0},    // level 2 missing: back to 0
-        {{1, 3}, 1, 1},       // 2 and 0 missing: level 1
+        {{0, 1, 2, 3}, 0, 1}, {{0, 1, 2, 3}, 1, 2}, {{0, 1, 3}, 1, 0}, // level 2 missing: back to 0
+        {{1, 3}, 1, 1},                                                // 2 and 0 missing: level 1
         {{3}, 3, 3},
     };
     for (const Case& c : cases)

@@ -17,11 +17,10 @@ TEST(ViewScale, FitsTheViewToThePanel)
         int originX, originY;
     };
     const Case cases[] = {
-        {1280, 640, 0.625, 0, 0},       // the default window shows the whole view
-        {1280, 800, 0.78125, -160, 0},  // taller: the sides are cut off
-        {1600, 640, 0.78125, 0, -80},   // wider: top and bottom are cut off
-        {2048, 1024, 1.0, 0, 0},
-        {1, 1, 1.0 / 1024, -1, 0},      // floor of -0.5
+        {1280, 640, 0.625, 0, 0},      // the default window shows the whole view
+        {1280, 800, 0.78125, -160, 0}, // taller: the sides are cut off
+        {1600, 640, 0.78125, 0, -80},  // wider: top and bottom are cut off
+        {2048, 1024, 1.0, 0, 0},       {1, 1, 1.0 / 1024, -1, 0}, // floor of -0.5
     };
     for (const Case& c : cases)
     {

@@ -8,9 +8,8 @@ TEST(LevelManager, StartsWithNoLevelAndFourFiles)
     LevelManager manager;
     EXPECT_EQ(manager.currentLevel, nullptr);
     EXPECT_TRUE(manager.bitmapCache.empty());
-    EXPECT_EQ(manager.levelFiles,
-              (std::vector<std::wstring>{L"level0.xml", L"level1.xml", L"level2.xml",
-                                         L"level3.xml"}));
+    EXPECT_EQ(manager.levelFiles, (std::vector<std::wstring>{L"level0.xml", L"level1.xml",
+                                                             L"level2.xml", L"level3.xml"}));
     EXPECT_EQ(manager.imagesDir, L"images");
     EXPECT_EQ(manager.levelsDir, L"levels");
 }
@@ -120,8 +119,8 @@ TEST(LevelManagerHostile, RefusesPicturesOutsideTheFolderOrTooLarge)
 
     LevelManager manager;
     for (const std::string& name :
-         {std::string("../secret.png"), std::string("sub/inner.png"), absolute,
-          std::string(".."), std::string("bomb.png"), std::string("text.png")})
+         {std::string("../secret.png"), std::string("sub/inner.png"), absolute, std::string(".."),
+          std::string("bomb.png"), std::string("text.png")})
     {
         EXPECT_EQ(manager.GetBitmap(wxString(name).ToStdWstring()), nullptr) << name;
         EXPECT_EQ(manager.bitmapCache.count(wxString(name).ToStdWstring()), 1u) << name;

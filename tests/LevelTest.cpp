@@ -41,16 +41,16 @@ TEST(LevelReader, IntegerAttributeRules)
         int32_t width;
     };
     const Case cases[] = {
-        {"", 2048},                             // absent: the default
-        {"width=\"\"", 0},                      // present but empty
-        {"width=\"12.7\"", 12},                 // stops at the first non-digit
+        {"", 2048},             // absent: the default
+        {"width=\"\"", 0},      // present but empty
+        {"width=\"12.7\"", 12}, // stops at the first non-digit
         {"width=\"40px\"", 40},
-        {"width=\"  -35\"", -35},               // leading space and sign
+        {"width=\"  -35\"", -35}, // leading space and sign
         {"width=\"+7\"", 7},
         {"width=\"abc\"", 0},
         {"width=\"2147483647\"", 2147483647},
         {"width=\"-2147483648\"", -2147483647 - 1},
-        {"width=\"2147483648\"", 0},            // out of the 32-bit range
+        {"width=\"2147483648\"", 0}, // out of the 32-bit range
         {"width=\"-2147483649\"", 0},
         {"width=\"99999999999999999999999\"", 0},
         {"width=\"-\"", 0},

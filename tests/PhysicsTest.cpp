@@ -75,7 +75,7 @@ TEST_F(PhysicsTest, LandsWithinTheContactMargin)
         {499, 300, true},
         {501.4, 300, true}, // up to 1.5 below the top still lands
         {501.6, 300, false},
-        {499, -10, false},  // rising never lands
+        {499, -10, false}, // rising never lands
     };
     for (const Case& c : cases)
     {

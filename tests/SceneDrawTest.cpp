@@ -101,7 +101,8 @@ TEST(SceneDraw, WorldPopupsAreUnscaledRelativeToTheCameraAndOnlyTheNewestScreenP
     // The coin is in the scaled view: centred at (1500 - 1000) × 0.625 = 312.5.
     EXPECT_EQ(canvas.At(312, 187), wxColour(255, 255, 0));
     // Its text is drawn at scale 1 relative to the camera: centred at x 500.
-    const auto goldAround = [&](int centreX) {
+    const auto goldAround = [&](int centreX)
+    {
         int gold = 0;
         for (int y = 280; y < 320; ++y)
             for (int x = centreX - 30; x < centreX + 30; ++x)
@@ -154,8 +155,8 @@ TEST(SceneDraw, ScoreboardStaysInWindowPixels)
 
 TEST(SceneDraw, LevelRectangleWithoutLevelAndWithHugeLevels)
 {
-    for (const char* root : {"", R"(width="2000000000" height="2000000000")",
-                             R"(width="-5" height="-5")"})
+    for (const char* root :
+         {"", R"(width="2000000000" height="2000000000")", R"(width="-5" height="-5")"})
     {
         ScratchDir dir;
         if (*root != '\0')

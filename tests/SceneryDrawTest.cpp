@@ -42,18 +42,18 @@ TEST(ViewTest, RectVisibility)
         bool visible;
     };
     const Case cases[] = {
-        {0, 0, 100, 50, 100, 0, false},   // ends at the view's left edge
-        {0, 0, 100, 50, 99.5, 0, true},   // half a pixel inside
-        {2048, 0, 10, 10, 0, 0, false},   // begins at the view's right edge
+        {0, 0, 100, 50, 100, 0, false}, // ends at the view's left edge
+        {0, 0, 100, 50, 99.5, 0, true}, // half a pixel inside
+        {2048, 0, 10, 10, 0, 0, false}, // begins at the view's right edge
         {2047.9, 0, 10, 10, 0, 0, true},
-        {0, 1024, 10, 10, 0, 0, false},   // wholly below: top = viewTop + viewHeight
-        {0, -10, 10, 10, 0, 0, false},    // ends at the top edge
+        {0, 1024, 10, 10, 0, 0, false}, // wholly below: top = viewTop + viewHeight
+        {0, -10, 10, 10, 0, 0, false},  // ends at the top edge
         {-5000, -5000, 1e6, 1e6, 0, 0, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IsRectVisible(c.left, c.top, c.width, c.height, c.viewLeft, c.viewTop, 2048,
-                                1024),
-                  c.visible)
+        EXPECT_EQ(
+            IsRectVisible(c.left, c.top, c.width, c.height, c.viewLeft, c.viewTop, 2048, 1024),
+            c.visible)
             << c.left << "," << c.top << " view " << c.viewLeft << "," << c.viewTop;
 }
 

@@ -39,8 +39,7 @@ public:
     /// Writes a text file at a path relative to the folder, creating folders.
     void WriteText(const std::string& relative, const std::string& contents) const;
     /// Writes a PNG of the given size filled with one colour.
-    void WritePng(const std::string& relative, int width, int height,
-                  const wxColour& colour) const;
+    void WritePng(const std::string& relative, int width, int height, const wxColour& colour) const;
     /// Writes "levels/levelN.xml".
     void WriteLevel(int index, const std::string& xml) const;
 
