@@ -247,9 +247,9 @@ void Game::Update(double elapsed)
     {
         const double right = player.x + PLAYER_HALF_WIDTH;
         const double bottom = player.y + PLAYER_HALF_HEIGHT;
-        const bool reached =
-            std::any_of(goalposts.begin(), goalposts.end(),
-                        [&](const auto& goal) { return goal->Overlaps(left, top, right, bottom); });
+        const bool reached = std::any_of(goalposts.begin(), goalposts.end(), [&](const auto& goal) {
+            return goal->Overlaps(left, top, right, bottom);
+        });
         if (reached)
         {
             levelCompleted = true;
@@ -331,10 +331,8 @@ void Game::CheckEnemyContact()
             continue;
         const double spanLeft = std::max(you.left, them.left);
         const double spanRight = std::min(you.right, them.right);
-        const bool separated = std::any_of(
-            platforms.begin(), platforms.end(),
-            [&](const auto& platform)
-            {
+        const bool separated =
+            std::any_of(platforms.begin(), platforms.end(), [&](const auto& platform) {
                 if (!(spanLeft < platform->Right() && platform->Left() < spanRight))
                     return false;
                 const double pt = platform->Top() + MARGIN;
@@ -361,9 +359,9 @@ void Game::ResolveBulletHits()
                         [&](const auto& p) {
                             return box.Overlaps({p->Left(), p->Top(), p->Right(), p->Bottom()});
                         }) ||
-            std::any_of(walls.begin(), walls.end(),
-                        [&](const auto& w)
-                        { return box.Overlaps(CentredBox(w->x, w->y, w->width, w->height)); });
+            std::any_of(walls.begin(), walls.end(), [&](const auto& w) {
+                return box.Overlaps(CentredBox(w->x, w->y, w->width, w->height));
+            });
         if (blocked)
             continue;
         bool struck = false;

@@ -27,11 +27,14 @@ constexpr double SPRITE_CLEARANCE = 2; // px between an enemy and the platforms 
 constexpr double TRAVEL_TRIM = 10;     // px taken off each end of the travel
 constexpr double LOW_RANGE_SHARE = 0.55;
 
-template <typename Table>
-const typename Table::mapped_type* Find(const Table& table, const std::wstring& id)
+/// Calls make(placement, declaration) for each placement, in file order, whose
+/// id is declared for its kind; the others place nothing.
+template <typename Placements, typename Table, typename Make>
+void ForEachDeclared(const Placements& placements, const Table& table, Make make)
 {
-    const auto found = table.find(id);
-    return found == table.end() ? nullptr : &found->second;
+    for (const auto& placement : placements)
+        if (const auto found = table.find(placement.id); found != table.end())
+            make(placement, found->second);
 }
 
 bool Usable(const std::shared_ptr<wxBitmap>& image)
@@ -63,16 +66,13 @@ void Game::BuildWalls()
     walls.clear();
     if (!currentLevel)
         return;
-    for (const auto& placement : currentLevel->wallPlacements)
-    {
-        const ImageDeclaration* declaration = Find(currentLevel->wallDeclarations, placement.id);
-        if (declaration == nullptr)
-            continue;
-        auto wall =
-            std::make_unique<Wall>(placement.x, placement.y, placement.width, placement.height);
-        wall->sharedBitmap = GetBitmap(declaration->image);
-        walls.push_back(std::move(wall));
-    }
+    ForEachDeclared(currentLevel->wallPlacements, currentLevel->wallDeclarations,
+                    [&](const SizedPlacement& placement, const ImageDeclaration& declaration) {
+                        auto wall = std::make_unique<Wall>(placement.x, placement.y,
+                                                           placement.width, placement.height);
+                        wall->sharedBitmap = GetBitmap(declaration.image);
+                        walls.push_back(std::move(wall));
+                    });
 }
 
 void Game::BuildBackgrounds()
@@ -81,26 +81,23 @@ void Game::BuildBackgrounds()
     if (!currentLevel)
         return;
     const double levelHeight = currentLevel->height;
-    for (const auto& placement : currentLevel->backgroundPlacements)
-    {
-        const ImageDeclaration* declaration =
-            Find(currentLevel->backgroundDeclarations, placement.id);
-        if (declaration == nullptr)
-            continue;
-        const auto image = GetBitmap(declaration->image);
-        if (!Usable(image))
-            continue;
-        // Scaled to the level's height, keeping the picture's proportions.
-        const double newWidth =
-            std::max(1.0, std::round(levelHeight / image->GetHeight() * image->GetWidth()));
-        if (levelHeight <= 0 || levelHeight > MAX_BACKGROUND_SIDE ||
-            newWidth > MAX_BACKGROUND_SIDE || newWidth * levelHeight > MAX_BACKGROUND_PIXELS)
-            continue;
-        const wxImage scaled =
-            image->ConvertToImage().Scale(int(newWidth), int(levelHeight), wxIMAGE_QUALITY_HIGH);
-        backgrounds.push_back(
-            std::make_unique<Background>(placement.x, 0.0, std::make_shared<wxBitmap>(scaled)));
-    }
+    ForEachDeclared(
+        currentLevel->backgroundPlacements, currentLevel->backgroundDeclarations,
+        [&](const Placement& placement, const ImageDeclaration& declaration) {
+            const auto image = GetBitmap(declaration.image);
+            if (!Usable(image))
+                return;
+            // Scaled to the level's height, keeping the picture's proportions.
+            const double newWidth =
+                std::max(1.0, std::round(levelHeight / image->GetHeight() * image->GetWidth()));
+            if (levelHeight <= 0 || levelHeight > MAX_BACKGROUND_SIDE ||
+                newWidth > MAX_BACKGROUND_SIDE || newWidth * levelHeight > MAX_BACKGROUND_PIXELS)
+                return;
+            const wxImage scaled = image->ConvertToImage().Scale(int(newWidth), int(levelHeight),
+                                                                 wxIMAGE_QUALITY_HIGH);
+            backgrounds.push_back(
+                std::make_unique<Background>(placement.x, 0.0, std::make_shared<wxBitmap>(scaled)));
+        });
 }
 
 void Game::BuildPlatforms()
@@ -108,19 +105,15 @@ void Game::BuildPlatforms()
     platforms.clear();
     if (!currentLevel)
         return;
-    for (const auto& placement : currentLevel->platformPlacements)
-    {
-        const PlatformDeclaration* declaration =
-            Find(currentLevel->platformDeclarations, placement.id);
-        if (declaration == nullptr)
-            continue;
-        auto left = GetBitmap(declaration->leftImage);
-        auto middle = GetBitmap(declaration->midImage);
-        auto right = GetBitmap(declaration->rightImage);
-        platforms.push_back(std::make_unique<Platform>(placement.x, placement.y, placement.width,
-                                                       placement.height, std::move(left),
-                                                       std::move(middle), std::move(right)));
-    }
+    ForEachDeclared(currentLevel->platformPlacements, currentLevel->platformDeclarations,
+                    [&](const SizedPlacement& placement, const PlatformDeclaration& declaration) {
+                        auto left = GetBitmap(declaration.leftImage);
+                        auto middle = GetBitmap(declaration.midImage);
+                        auto right = GetBitmap(declaration.rightImage);
+                        platforms.push_back(std::make_unique<Platform>(
+                            placement.x, placement.y, placement.width, placement.height,
+                            std::move(left), std::move(middle), std::move(right)));
+                    });
 }
 
 void Game::BuildCoins()
@@ -128,27 +121,24 @@ void Game::BuildCoins()
     coins.clear();
     if (!currentLevel)
         return;
-    for (const auto& placement : currentLevel->coinPlacements)
-    {
-        const CoinDeclaration* declaration = Find(currentLevel->coinDeclarations, placement.id);
-        if (declaration == nullptr)
-            continue;
-        auto coin = std::make_unique<Coin>(declaration->value);
-        coin->sharedBitmap = GetBitmap(declaration->image);
-        if (Usable(coin->sharedBitmap))
-        {
-            coin->width = coin->sharedBitmap->GetWidth();
-            coin->height = coin->sharedBitmap->GetHeight();
-        }
-        coin->x = placement.x;
-        coin->y = placement.y;
-        if (levelIndex == DRIFTING_COINS_LEVEL)
-        {
-            coin->moving = true;
-            coin->speed = DRIFT_SPEED;
-        }
-        coins.push_back(std::move(coin));
-    }
+    ForEachDeclared(currentLevel->coinPlacements, currentLevel->coinDeclarations,
+                    [&](const Placement& placement, const CoinDeclaration& declaration) {
+                        auto coin = std::make_unique<Coin>(declaration.value);
+                        coin->sharedBitmap = GetBitmap(declaration.image);
+                        if (Usable(coin->sharedBitmap))
+                        {
+                            coin->width = coin->sharedBitmap->GetWidth();
+                            coin->height = coin->sharedBitmap->GetHeight();
+                        }
+                        coin->x = placement.x;
+                        coin->y = placement.y;
+                        if (levelIndex == DRIFTING_COINS_LEVEL)
+                        {
+                            coin->moving = true;
+                            coin->speed = DRIFT_SPEED;
+                        }
+                        coins.push_back(std::move(coin));
+                    });
 }
 
 void Game::BuildGoalposts()
@@ -156,18 +146,14 @@ void Game::BuildGoalposts()
     goalposts.clear();
     if (!currentLevel)
         return;
-    for (const auto& placement : currentLevel->goalpostPlacements)
-    {
-        const ImageDeclaration* declaration =
-            Find(currentLevel->goalpostDeclarations, placement.id);
-        if (declaration == nullptr)
-            continue;
-        auto goalpost = std::make_unique<Goalpost>();
-        goalpost->x = placement.x;
-        goalpost->y = placement.y;
-        goalpost->sharedBitmap = GetBitmap(declaration->image);
-        goalposts.push_back(std::move(goalpost));
-    }
+    ForEachDeclared(currentLevel->goalpostPlacements, currentLevel->goalpostDeclarations,
+                    [&](const Placement& placement, const ImageDeclaration& declaration) {
+                        auto goalpost = std::make_unique<Goalpost>();
+                        goalpost->x = placement.x;
+                        goalpost->y = placement.y;
+                        goalpost->sharedBitmap = GetBitmap(declaration.image);
+                        goalposts.push_back(std::move(goalpost));
+                    });
 }
 
 void Game::BuildPowerUps()
@@ -175,15 +161,13 @@ void Game::BuildPowerUps()
     powerUps.clear();
     if (!currentLevel)
         return;
-    for (const auto& placement : currentLevel->powerUpPlacements)
-    {
-        const ImageDeclaration* declaration = Find(currentLevel->powerUpDeclarations, placement.id);
-        if (declaration == nullptr)
-            continue;
-        const auto image = GetBitmap(declaration->image);
-        if (Usable(image))
-            powerUps.push_back(std::make_unique<PowerUp>(placement.x, placement.y, *image));
-    }
+    ForEachDeclared(currentLevel->powerUpPlacements, currentLevel->powerUpDeclarations,
+                    [&](const Placement& placement, const ImageDeclaration& declaration) {
+                        const auto image = GetBitmap(declaration.image);
+                        if (Usable(image))
+                            powerUps.push_back(
+                                std::make_unique<PowerUp>(placement.x, placement.y, *image));
+                    });
 }
 
 void Game::BuildEnemies()
@@ -192,77 +176,75 @@ void Game::BuildEnemies()
     if (!currentLevel)
         return;
     scaledEnemyBitmaps.clear();
-    for (const auto& placement : currentLevel->enemyPlacements)
-    {
-        const ImageDeclaration* declaration = Find(currentLevel->enemyDeclarations, placement.id);
-        if (declaration == nullptr)
-            continue;
-        const auto image = GetBitmap(declaration->image);
-        if (!Usable(image))
-            continue;
-        const bool doom = declaration->image.find(DOOM_MARKER) != std::wstring::npos;
-        const bool lowRange = declaration->image.find(LOW_RANGE_MARKER) != std::wstring::npos;
+    ForEachDeclared(
+        currentLevel->enemyPlacements, currentLevel->enemyDeclarations,
+        [&](const Placement& placement, const ImageDeclaration& declaration) {
+            const auto image = GetBitmap(declaration.image);
+            if (!Usable(image))
+                return;
+            const bool doom = declaration.image.find(DOOM_MARKER) != std::wstring::npos;
+            const bool lowRange = declaration.image.find(LOW_RANGE_MARKER) != std::wstring::npos;
 
-        const wxBitmap* sprite = image.get();
-        double h = image->GetHeight();
-        if (doom)
-        {
-            const wxImage reduced = image->ConvertToImage().Scale(
-                RoundedSide(image->GetWidth() * DOOM_REDUCTION),
-                RoundedSide(image->GetHeight() * DOOM_REDUCTION), wxIMAGE_QUALITY_HIGH);
-            auto small = std::make_shared<wxBitmap>(reduced);
-            if (small->IsOk())
+            const wxBitmap* sprite = image.get();
+            double h = image->GetHeight();
+            if (doom)
             {
-                scaledEnemyBitmaps.push_back(small);
-                sprite = small.get();
-                h = small->GetHeight();
+                const wxImage reduced = image->ConvertToImage().Scale(
+                    RoundedSide(image->GetWidth() * DOOM_REDUCTION),
+                    RoundedSide(image->GetHeight() * DOOM_REDUCTION), wxIMAGE_QUALITY_HIGH);
+                auto small = std::make_shared<wxBitmap>(reduced);
+                if (small->IsOk())
+                {
+                    scaledEnemyBitmaps.push_back(small);
+                    sprite = small.get();
+                    h = small->GetHeight();
+                }
             }
-        }
-        auto enemy = std::make_unique<Enemy>(placement.x, placement.y, sprite);
+            auto enemy = std::make_unique<Enemy>(placement.x, placement.y, sprite);
 
-        // The enemy sweeps the gap between the nearest platform above and
-        // below its column (or the level's top and bottom).
-        const double px = placement.x;
-        const double py = placement.y;
-        double floor = 1e9;
-        double ceiling = -1e9;
-        for (const auto& platform : platforms)
-        {
-            if (platform->Left() > px || px > platform->Right())
-                continue;
-            if (py >= platform->Bottom())
-                ceiling = std::max(ceiling, platform->Bottom());
-            if (platform->Top() >= py)
-                floor = std::min(floor, platform->Top());
-        }
-        if (ceiling < -1e8)
-            ceiling = 0;
-        if (floor > 1e8)
-            floor = currentLevel->height;
+            // The enemy sweeps the gap between the nearest platform above and
+            // below its column (or the level's top and bottom).
+            const double px = placement.x;
+            const double py = placement.y;
+            double floor = 1e9;
+            double ceiling = -1e9;
+            for (const auto& platform : platforms)
+            {
+                if (platform->Left() > px || px > platform->Right())
+                    continue;
+                if (py >= platform->Bottom())
+                    ceiling = std::max(ceiling, platform->Bottom());
+                if (platform->Top() >= py)
+                    floor = std::min(floor, platform->Top());
+            }
+            if (ceiling < -1e8)
+                ceiling = 0;
+            if (floor > 1e8)
+                floor = currentLevel->height;
 
-        double lo = ceiling + h * 0.5 + SPRITE_CLEARANCE;
-        double hi = floor - h * 0.5 - SPRITE_CLEARANCE;
-        if (lo > hi)
-            std::swap(lo, hi);
-        lo += TRAVEL_TRIM;
-        hi -= TRAVEL_TRIM;
-        if (lo > hi)
-            std::swap(lo, hi);
-        if (lowRange || levelIndex == FAST_ENEMY_LEVEL)
-            lo = hi - (hi - lo) * LOW_RANGE_SHARE; // the part nearest the floor
+            double lo = ceiling + h * 0.5 + SPRITE_CLEARANCE;
+            double hi = floor - h * 0.5 - SPRITE_CLEARANCE;
+            if (lo > hi)
+                std::swap(lo, hi);
+            lo += TRAVEL_TRIM;
+            hi -= TRAVEL_TRIM;
+            if (lo > hi)
+                std::swap(lo, hi);
+            if (lowRange || levelIndex == FAST_ENEMY_LEVEL)
+                lo = hi - (hi - lo) * LOW_RANGE_SHARE; // the part nearest the floor
 
-        enemy->minY = std::min(lo, hi);
-        enemy->maxY = std::max(lo, hi);
-        enemy->hasRange = enemy->maxY > enemy->minY + 1;
-        if (enemy->hasRange)
-            enemy->posY = std::clamp(enemy->posY, enemy->minY, enemy->maxY);
+            enemy->minY = std::min(lo, hi);
+            enemy->maxY = std::max(lo, hi);
+            enemy->hasRange = enemy->maxY > enemy->minY + 1;
+            if (enemy->hasRange)
+                enemy->posY = std::clamp(enemy->posY, enemy->minY, enemy->maxY);
 
-        if (levelIndex == FAST_ENEMY_LEVEL)
-            enemy->SetSpeed(LEVEL2_ENEMY_SPEED);
-        if (doom)
-            enemy->SetSpeed(DOOM_SPEED);
-        enemies.push_back(std::move(enemy));
-    }
+            if (levelIndex == FAST_ENEMY_LEVEL)
+                enemy->SetSpeed(LEVEL2_ENEMY_SPEED);
+            if (doom)
+                enemy->SetSpeed(DOOM_SPEED);
+            enemies.push_back(std::move(enemy));
+        });
 }
 
 void Game::BuildWeapons()
@@ -270,13 +252,12 @@ void Game::BuildWeapons()
     weapons.clear();
     if (!currentLevel)
         return;
-    for (const auto& placement : currentLevel->weaponPlacements)
-    {
-        if (Find(currentLevel->weaponDeclarations, placement.id) == nullptr)
-            continue;
-        auto weapon = std::make_shared<ScarWeapon>();
-        weapon->x = placement.x;
-        weapon->y = placement.y;
-        weapons.push_back(std::move(weapon));
-    }
+    // Only that the weapon is declared matters: it brings its own picture.
+    ForEachDeclared(currentLevel->weaponPlacements, currentLevel->weaponDeclarations,
+                    [&](const Placement& placement, const ImageDeclaration&) {
+                        auto weapon = std::make_shared<ScarWeapon>();
+                        weapon->x = placement.x;
+                        weapon->y = placement.y;
+                        weapons.push_back(std::move(weapon));
+                    });
 }

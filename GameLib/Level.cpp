@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace
@@ -21,8 +22,7 @@ bool NestsDeeperThan(std::string_view text, int maxDepth)
 {
     int depth = 0;
     size_t i = 0;
-    const auto skipPast = [&](std::string_view terminator)
-    {
+    const auto skipPast = [&](std::string_view terminator) {
         const size_t end = text.find(terminator, i);
         i = end == std::string_view::npos ? text.size() : end + terminator.size();
     };
@@ -218,47 +218,92 @@ bool Level::LoadXml(const wxString& path)
     return true;
 }
 
+std::optional<Level::Kind> Level::KindOf(const wxString& elementName)
+{
+    static const std::pair<const char*, Kind> NAMES[] = {
+        {"background", Kind::Background},
+        {"platform", Kind::Platform},
+        {"wall", Kind::Wall},
+        {"coin", Kind::Coin},
+        {"goal", Kind::Goalpost},
+        {"goalpost", Kind::Goalpost},
+        {"enemy", Kind::Enemy},
+        {"power-up", Kind::PowerUp},
+        {"powerup", Kind::PowerUp},
+        {"weapon", Kind::Weapon},
+    };
+    for (const auto& [name, kind] : NAMES)
+        if (elementName == name)
+            return kind;
+    return std::nullopt;
+}
+
+Level::Table<ImageDeclaration>& Level::ImageTable(Kind kind)
+{
+    switch (kind)
+    {
+    case Kind::Background:
+        return backgroundDeclarations;
+    case Kind::Wall:
+        return wallDeclarations;
+    case Kind::Goalpost:
+        return goalpostDeclarations;
+    case Kind::Enemy:
+        return enemyDeclarations;
+    case Kind::PowerUp:
+        return powerUpDeclarations;
+    default:
+        return weaponDeclarations;
+    }
+}
+
+std::vector<Placement>& Level::PointPlacements(Kind kind)
+{
+    switch (kind)
+    {
+    case Kind::Background:
+        return backgroundPlacements;
+    case Kind::Coin:
+        return coinPlacements;
+    case Kind::Goalpost:
+        return goalpostPlacements;
+    case Kind::Enemy:
+        return enemyPlacements;
+    case Kind::PowerUp:
+        return powerUpPlacements;
+    default:
+        return weaponPlacements;
+    }
+}
+
 void Level::LoadDeclarations(const wxXmlNode* section)
 {
     for (const wxXmlNode* node = section->GetChildren(); node; node = node->GetNext())
     {
-        if (node->GetType() != wxXML_ELEMENT_NODE)
+        const std::optional<Kind> kind =
+            node->GetType() == wxXML_ELEMENT_NODE ? KindOf(node->GetName()) : std::nullopt;
+        if (!kind)
             continue;
-        const wxString& name = node->GetName();
+        // Every attribute is read first; an entry without an id is then dropped.
         const std::wstring id = Attr(node, "id");
-
-        Table<ImageDeclaration>* imageTable = nullptr;
-        if (name == "background")
-            imageTable = &backgroundDeclarations;
-        else if (name == "wall")
-            imageTable = &wallDeclarations;
-        else if (name == "goal" || name == "goalpost")
-            imageTable = &goalpostDeclarations;
-        else if (name == "enemy")
-            imageTable = &enemyDeclarations;
-        else if (name == "power-up" || name == "powerup")
-            imageTable = &powerUpDeclarations;
-        else if (name == "weapon")
-            imageTable = &weaponDeclarations;
-
-        if (imageTable != nullptr)
-        {
-            const std::wstring image = Attr(node, "image");
-            if (!id.empty())
-                (*imageTable)[id] = ImageDeclaration{id, image};
-        }
-        else if (name == "platform")
+        if (*kind == Kind::Platform)
         {
             PlatformDeclaration read{id, Attr(node, "left-image"), Attr(node, "mid-image"),
                                      Attr(node, "right-image")};
             if (!id.empty())
                 platformDeclarations[id] = std::move(read);
         }
-        else if (name == "coin")
+        else if (*kind == Kind::Coin)
         {
             CoinDeclaration read{id, Attr(node, "image"), IntAttr(node, "value", "0")};
             if (!id.empty())
                 coinDeclarations[id] = std::move(read);
+        }
+        else
+        {
+            ImageDeclaration read{id, Attr(node, "image")};
+            if (!id.empty())
+                ImageTable(*kind)[id] = std::move(read);
         }
     }
 }
@@ -267,35 +312,22 @@ void Level::LoadItems(const wxXmlNode* section)
 {
     for (const wxXmlNode* node = section->GetChildren(); node; node = node->GetNext())
     {
-        if (node->GetType() != wxXML_ELEMENT_NODE)
+        const std::optional<Kind> kind =
+            node->GetType() == wxXML_ELEMENT_NODE ? KindOf(node->GetName()) : std::nullopt;
+        if (!kind)
             continue;
-        const wxString& name = node->GetName();
-
-        std::vector<Placement>* list = nullptr;
-        if (name == "background")
-            list = &backgroundPlacements;
-        else if (name == "coin")
-            list = &coinPlacements;
-        else if (name == "goal" || name == "goalpost")
-            list = &goalpostPlacements;
-        else if (name == "enemy")
-            list = &enemyPlacements;
-        else if (name == "power-up" || name == "powerup")
-            list = &powerUpPlacements;
-        else if (name == "weapon")
-            list = &weaponPlacements;
-
-        if (list != nullptr)
+        const std::wstring id = Attr(node, "id");
+        const double x = IntAttr(node, "x", "0");
+        const double y = IntAttr(node, "y", "0");
+        if (*kind == Kind::Platform || *kind == Kind::Wall)
         {
-            list->push_back({Attr(node, "id"), double(IntAttr(node, "x", "0")),
-                             double(IntAttr(node, "y", "0"))});
-        }
-        else if (name == "platform" || name == "wall")
-        {
-            auto& sized = name == "platform" ? platformPlacements : wallPlacements;
-            sized.push_back({Attr(node, "id"), double(IntAttr(node, "x", "0")),
-                             double(IntAttr(node, "y", "0")), double(IntAttr(node, "width", "0")),
+            auto& sized = *kind == Kind::Platform ? platformPlacements : wallPlacements;
+            sized.push_back({id, x, y, double(IntAttr(node, "width", "0")),
                              double(IntAttr(node, "height", "0"))});
+        }
+        else
+        {
+            PointPlacements(*kind).push_back({id, x, y});
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,24 @@ public:
     std::vector<Placement> weaponPlacements;
 
 private:
+    /// The eight kinds of object, each named by one or two element names.
+    enum class Kind
+    {
+        Background,
+        Platform,
+        Wall,
+        Coin,
+        Goalpost,
+        Enemy,
+        PowerUp,
+        Weapon,
+    };
+    static std::optional<Kind> KindOf(const wxString& elementName);
+    /// The declaration table of a kind declared by id and image alone.
+    Table<ImageDeclaration>& ImageTable(Kind kind);
+    /// The placement list of a kind placed by a point alone.
+    std::vector<Placement>& PointPlacements(Kind kind);
+
     void Clear();
     void LoadDeclarations(const wxXmlNode* section);
     void LoadItems(const wxXmlNode* section);

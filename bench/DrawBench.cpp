@@ -100,27 +100,27 @@ void BM_DrawBusyFrame(benchmark::State& state)
 }
 BENCHMARK(BM_DrawBusyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_DrawFrameWithHugeWall(benchmark::State& state)
+/// The busy frame with one more wall, 100,000,000 pixels wide, across the view.
+void DrawWithWorldWideWall(benchmark::State& state, int tileSize, double wallHeight)
 {
     Game game;
     Furnish(game);
-    auto wall = std::make_unique<Wall>(0, 980, 100000000, 64);
-    wall->sharedBitmap = Sprite(32, 32, 60);
+    auto wall = std::make_unique<Wall>(0, 1024 - wallHeight / 2, 100000000, wallHeight);
+    wall->sharedBitmap = Sprite(tileSize, tileSize, 60);
     game.walls.push_back(std::move(wall));
     DrawFrames(state, game);
 }
+
+void BM_DrawFrameWithHugeWall(benchmark::State& state)
+{
+    DrawWithWorldWideWall(state, 32, 64);
+}
 BENCHMARK(BM_DrawFrameWithHugeWall)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A hostile level: a 1-pixel tile on a wall as high as the view.
 void BM_DrawFrameWithHugeOnePixelTiledWall(benchmark::State& state)
 {
-    // A hostile level: a 1-pixel tile on a wall as wide as the world and as
-    // high as the view.
-    Game game;
-    Furnish(game);
-    auto wall = std::make_unique<Wall>(0, 512, 100000000, 1024);
-    wall->sharedBitmap = Sprite(1, 1, 60);
-    game.walls.push_back(std::move(wall));
-    DrawFrames(state, game);
+    DrawWithWorldWideWall(state, 1, 1024);
 }
 BENCHMARK(BM_DrawFrameWithHugeOnePixelTiledWall)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -101,8 +101,7 @@ TEST(SceneDraw, WorldPopupsAreUnscaledRelativeToTheCameraAndOnlyTheNewestScreenP
     // The coin is in the scaled view: centred at (1500 - 1000) × 0.625 = 312.5.
     EXPECT_EQ(canvas.At(312, 187), wxColour(255, 255, 0));
     // Its text is drawn at scale 1 relative to the camera: centred at x 500.
-    const auto goldAround = [&](int centreX)
-    {
+    const auto goldAround = [&](int centreX) {
         int gold = 0;
         for (int y = 280; y < 320; ++y)
             for (int x = centreX - 30; x < centreX + 30; ++x)
