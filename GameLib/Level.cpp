@@ -276,24 +276,31 @@ std::vector<Placement>& Level::PointPlacements(Kind kind)
     }
 }
 
-void Level::LoadDeclarations(const wxXmlNode* section)
+template <typename Visit> void Level::ForEachEntry(const wxXmlNode* section, Visit visit)
 {
+    // Only direct element children with a known name are entries.
     for (const wxXmlNode* node = section->GetChildren(); node; node = node->GetNext())
     {
-        const std::optional<Kind> kind =
-            node->GetType() == wxXML_ELEMENT_NODE ? KindOf(node->GetName()) : std::nullopt;
-        if (!kind)
+        if (node->GetType() != wxXML_ELEMENT_NODE)
             continue;
+        if (const std::optional<Kind> kind = KindOf(node->GetName()))
+            visit(node, *kind);
+    }
+}
+
+void Level::LoadDeclarations(const wxXmlNode* section)
+{
+    ForEachEntry(section, [this](const wxXmlNode* node, Kind kind) {
         // Every attribute is read first; an entry without an id is then dropped.
         const std::wstring id = Attr(node, "id");
-        if (*kind == Kind::Platform)
+        if (kind == Kind::Platform)
         {
             PlatformDeclaration read{id, Attr(node, "left-image"), Attr(node, "mid-image"),
                                      Attr(node, "right-image")};
             if (!id.empty())
                 platformDeclarations[id] = std::move(read);
         }
-        else if (*kind == Kind::Coin)
+        else if (kind == Kind::Coin)
         {
             CoinDeclaration read{id, Attr(node, "image"), IntAttr(node, "value", "0")};
             if (!id.empty())
@@ -303,31 +310,26 @@ void Level::LoadDeclarations(const wxXmlNode* section)
         {
             ImageDeclaration read{id, Attr(node, "image")};
             if (!id.empty())
-                ImageTable(*kind)[id] = std::move(read);
+                ImageTable(kind)[id] = std::move(read);
         }
-    }
+    });
 }
 
 void Level::LoadItems(const wxXmlNode* section)
 {
-    for (const wxXmlNode* node = section->GetChildren(); node; node = node->GetNext())
-    {
-        const std::optional<Kind> kind =
-            node->GetType() == wxXML_ELEMENT_NODE ? KindOf(node->GetName()) : std::nullopt;
-        if (!kind)
-            continue;
+    ForEachEntry(section, [this](const wxXmlNode* node, Kind kind) {
         const std::wstring id = Attr(node, "id");
         const double x = IntAttr(node, "x", "0");
         const double y = IntAttr(node, "y", "0");
-        if (*kind == Kind::Platform || *kind == Kind::Wall)
+        if (kind == Kind::Platform || kind == Kind::Wall)
         {
-            auto& sized = *kind == Kind::Platform ? platformPlacements : wallPlacements;
+            auto& sized = kind == Kind::Platform ? platformPlacements : wallPlacements;
             sized.push_back({id, x, y, double(IntAttr(node, "width", "0")),
                              double(IntAttr(node, "height", "0"))});
         }
         else
         {
-            PointPlacements(*kind).push_back({id, x, y});
+            PointPlacements(kind).push_back({id, x, y});
         }
-    }
+    });
 }

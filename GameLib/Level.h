@@ -108,6 +108,9 @@ private:
     /// The placement list of a kind placed by a point alone.
     std::vector<Placement>& PointPlacements(Kind kind);
 
+    /// Calls visit(node, kind) for each entry of a section, in document order.
+    template <typename Visit> static void ForEachEntry(const wxXmlNode* section, Visit visit);
+
     void Clear();
     void LoadDeclarations(const wxXmlNode* section);
     void LoadItems(const wxXmlNode* section);
