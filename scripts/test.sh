@@ -13,7 +13,9 @@ fi
 jobs="$(nproc)"
 
 # The code is kept in the committed format.
-(cd "$root" && git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror)
+if git -C "$root" rev-parse --git-dir > /dev/null 2>&1; then
+    (cd "$root" && git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror)
+fi
 
 run_suite() {
     local dir="$1"
