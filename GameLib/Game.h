@@ -11,9 +11,11 @@
 #include "PopupText.h"
 #include "PowerUp.h"
 #include "Scoreboard.h"
+#include "TileBlocks.h"
 #include "Wall.h"
 #include "Weapon.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -104,6 +106,14 @@ public:
     /// point at without owning them. Kept per game rather than per process, so
     /// that no picture outlives the toolkit at exit.
     std::vector<std::shared_ptr<wxBitmap>> scaledEnemyBitmaps;
+    /// Tile blocks by picture; like the bitmap cache, kept for the whole game.
+    std::map<const wxBitmap*, std::shared_ptr<TileBlocks>> tileBlocks;
+
+    /// The shared blocks for a tile picture, made on first request; null for a
+    /// picture that cannot be tiled, or once MAX_TILE_BLOCK_SETS exist.
+    std::shared_ptr<TileBlocks> TileBlocksFor(const std::shared_ptr<wxBitmap>& tile);
+    /// Bounds the memory blocks can take (64 KiB a set) whatever a level holds.
+    static constexpr size_t MAX_TILE_BLOCK_SETS = 1024;
 
 private:
     void PlaceCamera();

@@ -49,6 +49,20 @@ int RoundedSide(double value)
 }
 } // namespace
 
+std::shared_ptr<TileBlocks> Game::TileBlocksFor(const std::shared_ptr<wxBitmap>& tile)
+{
+    if (!Usable(tile) || tile->GetWidth() <= 0 || tile->GetHeight() <= 0)
+        return nullptr;
+    if (const auto found = tileBlocks.find(tile.get()); found != tileBlocks.end())
+        return found->second;
+    if (tileBlocks.size() >= MAX_TILE_BLOCK_SETS)
+        return nullptr;
+    // The blocks keep the picture alive, so its address stays a unique key.
+    auto blocks = std::make_shared<TileBlocks>(tile);
+    tileBlocks.emplace(tile.get(), blocks);
+    return blocks;
+}
+
 void Game::BuildWorld()
 {
     BuildWalls();
@@ -71,6 +85,7 @@ void Game::BuildWalls()
                         auto wall = std::make_unique<Wall>(placement.x, placement.y,
                                                            placement.width, placement.height);
                         wall->sharedBitmap = GetBitmap(declaration.image);
+                        wall->tileBlocks = TileBlocksFor(wall->sharedBitmap);
                         walls.push_back(std::move(wall));
                     });
 }
@@ -110,9 +125,11 @@ void Game::BuildPlatforms()
                         auto left = GetBitmap(declaration.leftImage);
                         auto middle = GetBitmap(declaration.midImage);
                         auto right = GetBitmap(declaration.rightImage);
+                        auto blocks = TileBlocksFor(middle);
                         platforms.push_back(std::make_unique<Platform>(
                             placement.x, placement.y, placement.width, placement.height,
                             std::move(left), std::move(middle), std::move(right)));
+                        platforms.back()->midBlocks = std::move(blocks);
                     });
 }
 

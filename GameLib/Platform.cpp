@@ -55,10 +55,11 @@ void Platform::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth, 
             // platform costs no more than a narrow one.
             const int64_t firstX = startX + leftSize.x;
             const TileRange pieces = VisibleTiles(firstX, midSize.x, endX, viewRight);
-            if (!midBlocks || !midBlocks->IsFor(midBitmap))
-                midBlocks = std::make_unique<TileBlocks>(midBitmap);
             const int64_t total = endX > firstX ? (endX - firstX + midSize.x - 1) / midSize.x : 0;
-            midBlocks->Draw(dc, firstX, rowY, total, 1, pieces, {0, 1});
+            if (midBlocks && midBlocks->IsFor(midBitmap))
+                midBlocks->Draw(dc, firstX, rowY, total, 1, pieces, {0, 1});
+            else
+                TileBlocks::DrawEach(dc, *midBitmap, firstX, rowY, pieces, {0, 1});
         }
         // Drawn last so that it covers the overrun of the last middle piece.
         DrawPiece(dc, *rightBitmap, endX, rowY, viewRight);

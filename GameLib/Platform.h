@@ -30,8 +30,7 @@ public:
     std::shared_ptr<wxBitmap> leftBitmap;
     std::shared_ptr<wxBitmap> midBitmap;
     std::shared_ptr<wxBitmap> rightBitmap;
-
-private:
-    /// Made from midBitmap on the first draw that needs middle pieces.
-    std::unique_ptr<TileBlocks> midBlocks;
+    /// Blocks of midBitmap to draw with, shared with every item using the
+    /// same picture; without them the middle pieces are drawn one by one.
+    std::shared_ptr<TileBlocks> midBlocks;
 };

@@ -7,9 +7,13 @@
 
 namespace
 {
+/// The smallest power of two of tiles that spans BLOCK_SPAN pixels.
 int TilesPerBlock(int tileSize)
 {
-    return (TileBlocks::BLOCK_SPAN + tileSize - 1) / tileSize;
+    int tiles = 1;
+    while (tiles * tileSize < TileBlocks::BLOCK_SPAN)
+        tiles *= 2;
+    return tiles;
 }
 
 /// The tile repeated columns × rows times, with its transparency.
@@ -41,6 +45,17 @@ TileBlocks::TileBlocks(std::shared_ptr<wxBitmap> tile)
     : source(std::move(tile)), tileWidth(source->GetWidth()), tileHeight(source->GetHeight()),
       blockColumns(TilesPerBlock(tileWidth)), blockRows(TilesPerBlock(tileHeight))
 {
+    // Halve the longer side of the block until it holds few enough pixels.
+    while (int64_t(blockColumns) * blockRows * tileWidth * tileHeight > MAX_BLOCK_PIXELS &&
+           blockColumns * blockRows > 1)
+    {
+        if (blockColumns * tileWidth >= blockRows * tileHeight && blockColumns > 1)
+            blockColumns /= 2;
+        else if (blockRows > 1)
+            blockRows /= 2;
+        else
+            blockColumns /= 2;
+    }
 }
 
 const wxBitmap& TileBlocks::Block(int columns, int rows)
@@ -60,17 +75,42 @@ void TileBlocks::Draw(wxDC& dc, int64_t left, int64_t top, int64_t totalColumns,
                       TileRange columns, TileRange rows)
 {
     // Blocks sit on a grid anchored at the run's first tile, so only the run's
-    // last block column and row can be narrower than a full block.
-    const int64_t spanX = int64_t(blockColumns) * tileWidth;
-    const int64_t spanY = int64_t(blockRows) * tileHeight;
-    for (int64_t by = rows.first / blockRows; by * blockRows < rows.end; ++by)
+    // last block column and row can be short. A short one is drawn as its
+    // power-of-two parts (13 tiles: 8 + 4 + 1), so that every wall of any
+    // size makes do with the same few blocks.
+    for (int64_t row = rows.first / blockRows * blockRows; row < rows.end; row += blockRows)
     {
-        const int64_t height = std::min<int64_t>(blockRows, totalRows - by * blockRows);
-        for (int64_t bx = columns.first / blockColumns; bx * blockColumns < columns.end; ++bx)
+        const int height = int(std::min<int64_t>(blockRows, totalRows - row));
+        for (int64_t column = columns.first / blockColumns * blockColumns; column < columns.end;
+             column += blockColumns)
         {
-            const int64_t width = std::min<int64_t>(blockColumns, totalColumns - bx * blockColumns);
-            dc.DrawBitmap(Block(int(width), int(height)), DeviceCoord(left + bx * spanX),
-                          DeviceCoord(top + by * spanY), true);
+            const int width = int(std::min<int64_t>(blockColumns, totalColumns - column));
+            int64_t partRow = row;
+            for (int partHeight = blockRows; partHeight > 0; partHeight /= 2)
+            {
+                if ((height & partHeight) == 0)
+                    continue;
+                int64_t partColumn = column;
+                for (int partWidth = blockColumns; partWidth > 0; partWidth /= 2)
+                {
+                    if ((width & partWidth) == 0)
+                        continue;
+                    dc.DrawBitmap(Block(partWidth, partHeight),
+                                  DeviceCoord(left + partColumn * tileWidth),
+                                  DeviceCoord(top + partRow * tileHeight), true);
+                    partColumn += partWidth;
+                }
+                partRow += partHeight;
+            }
         }
     }
+}
+
+void TileBlocks::DrawEach(wxDC& dc, const wxBitmap& tile, int64_t left, int64_t top,
+                          TileRange columns, TileRange rows)
+{
+    for (int64_t row = rows.first; row < rows.end; ++row)
+        for (int64_t column = columns.first; column < columns.end; ++column)
+            dc.DrawBitmap(tile, DeviceCoord(left + column * tile.GetWidth()),
+                          DeviceCoord(top + row * tile.GetHeight()), true);
 }

@@ -9,16 +9,19 @@
 #include <memory>
 #include <utility>
 
-/// Draws runs of a tile (copies placed edge to edge on a grid) a block of
-/// several tiles at a time, so that a tiny tile costs a few draw calls per
-/// frame instead of one per pixel of wall. A tile at least BLOCK_SPAN wide
-/// and high is drawn as it is. The picture is the same as drawing each tile.
+/// Draws runs of one tile picture (copies placed edge to edge on a grid) a
+/// block of several tiles at a time, so that a small tile costs a few draw
+/// calls per frame rather than one per tile. The picture is the same as
+/// drawing each tile. One object serves every wall or platform using the tile.
 class TileBlocks
 {
 public:
-    /// A block spans at least this many pixels on each axis (fewer when the
-    /// run has fewer tiles).
+    /// A block is made of a power-of-two number of tiles on each axis, about
+    /// this many pixels across ...
     static constexpr int BLOCK_SPAN = 64;
+    /// ... and never more pixels than this in all: the blocks of one tile
+    /// (every power-of-two size up to a full block) take at most 64 KiB.
+    static constexpr int MAX_BLOCK_PIXELS = BLOCK_SPAN * BLOCK_SPAN;
 
     /// The tile must be valid and not empty.
     explicit TileBlocks(std::shared_ptr<wxBitmap> tile);
@@ -32,14 +35,18 @@ public:
     void Draw(wxDC& dc, int64_t left, int64_t top, int64_t totalColumns, int64_t totalRows,
               TileRange columns, TileRange rows);
 
+    /// Draws the same tiles one by one, without blocks.
+    static void DrawEach(wxDC& dc, const wxBitmap& tile, int64_t left, int64_t top,
+                         TileRange columns, TileRange rows);
+
 private:
-    /// The block of the given size in tiles, made on first use.
+    /// The block of the given size in tiles (powers of two), made on first use.
     const wxBitmap& Block(int columns, int rows);
 
     std::shared_ptr<wxBitmap> source;
     int tileWidth;
     int tileHeight;
-    int blockColumns; // tiles per block, across
-    int blockRows;    // tiles per block, down
+    int blockColumns; // tiles per full block, across
+    int blockRows;    // tiles per full block, down
     std::map<std::pair<int, int>, wxBitmap> blocks;
 };

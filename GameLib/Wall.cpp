@@ -53,11 +53,12 @@ void Wall::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth, doub
         const int64_t th = sharedBitmap->GetHeight();
         const TileRange columns = VisibleTiles(deviceX, tw, deviceX + width, viewRight);
         const TileRange rows = VisibleTiles(deviceY, th, deviceY + height, viewBottom);
-        if (!blocks || !blocks->IsFor(sharedBitmap))
-            blocks = std::make_unique<TileBlocks>(sharedBitmap);
         // Tiles are not clipped: the last ones may reach past the wall's edges.
-        blocks->Draw(dc, deviceX, deviceY, (width + tw - 1) / tw, (height + th - 1) / th, columns,
-                     rows);
+        if (tileBlocks && tileBlocks->IsFor(sharedBitmap))
+            tileBlocks->Draw(dc, deviceX, deviceY, (width + tw - 1) / tw, (height + th - 1) / th,
+                             columns, rows);
+        else
+            TileBlocks::DrawEach(dc, *sharedBitmap, deviceX, deviceY, columns, rows);
         return;
     }
 

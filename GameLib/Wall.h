@@ -17,8 +17,7 @@ public:
     void Accept(ItemVisitor* visitor) override;
 
     std::shared_ptr<wxBitmap> sharedBitmap;
-
-private:
-    /// Made from sharedBitmap on the first draw that tiles it.
-    std::unique_ptr<TileBlocks> blocks;
+    /// Blocks of sharedBitmap to draw with, shared with every item using the
+    /// same picture; without them the tiles are drawn one by one.
+    std::shared_ptr<TileBlocks> tileBlocks;
 };

@@ -47,13 +47,17 @@ void Furnish(Game& game)
     {
         auto wall = std::make_unique<Wall>(300 + i * 480, 900, 640, 64);
         wall->sharedBitmap = tile;
+        wall->tileBlocks = game.TileBlocksFor(tile);
         game.walls.push_back(std::move(wall));
     }
     const auto end = Sprite(16, 32, 150);
     const auto middle = Sprite(32, 32, 160);
     for (int i = 0; i < 4; ++i) // 4 platforms of about 12 pieces
+    {
         game.platforms.push_back(
             std::make_unique<Platform>(250 + i * 500, 500, 400, 32, end, middle, end));
+        game.platforms.back()->midBlocks = game.TileBlocksFor(middle);
+    }
 
     const auto coinImage = Sprite(32, 32, 220);
     for (int i = 0; i < 30; ++i)
@@ -107,6 +111,7 @@ void DrawWithWorldWideWall(benchmark::State& state, int tileSize, double wallHei
     Furnish(game);
     auto wall = std::make_unique<Wall>(0, 1024 - wallHeight / 2, 100000000, wallHeight);
     wall->sharedBitmap = Sprite(tileSize, tileSize, 60);
+    wall->tileBlocks = game.TileBlocksFor(wall->sharedBitmap);
     game.walls.push_back(std::move(wall));
     DrawFrames(state, game);
 }

@@ -93,6 +93,10 @@ TEST(BuildWorld, WallsPlatformsAndGoalpostsShareCachedPictures)
     ASSERT_EQ(game.walls.size(), 3u);
     EXPECT_EQ(game.walls[0]->width, 99);
     EXPECT_EQ(game.walls[0]->sharedBitmap, game.walls[1]->sharedBitmap);
+    // One set of tile blocks per picture, for walls and platforms alike.
+    ASSERT_NE(game.walls[0]->tileBlocks, nullptr);
+    EXPECT_EQ(game.walls[0]->tileBlocks, game.walls[1]->tileBlocks);
+    EXPECT_EQ(game.walls[2]->tileBlocks, nullptr);
     EXPECT_EQ(game.walls[0]->sharedBitmap, game.bitmapCache.at(L"tile.png"));
     EXPECT_EQ(game.walls[2]->sharedBitmap, nullptr);
     ASSERT_EQ(game.platforms.size(), 1u);
@@ -100,6 +104,8 @@ TEST(BuildWorld, WallsPlatformsAndGoalpostsShareCachedPictures)
     EXPECT_EQ(platform.width, 7);
     EXPECT_EQ(platform.leftBitmap, platform.rightBitmap);
     EXPECT_NE(platform.midBitmap, nullptr);
+    ASSERT_NE(platform.midBlocks, nullptr);
+    EXPECT_TRUE(platform.midBlocks->IsFor(platform.midBitmap));
     ASSERT_EQ(game.goalposts.size(), 1u);
     EXPECT_EQ(game.goalposts[0]->x, 1);
     EXPECT_EQ(game.goalposts[0]->sharedBitmap, nullptr);
@@ -244,4 +250,20 @@ TEST(BuildWorld, RestartRebuildsEveryList)
     ASSERT_EQ(game.enemies.size(), 1u);
     ASSERT_EQ(game.scaledEnemyBitmaps.size(), 1u);
     EXPECT_EQ(game.enemies[0]->sprite, game.scaledEnemyBitmaps[0].get());
+}
+
+TEST(BuildWorld, TileBlockSetsAreBounded)
+{
+    BuiltLevel built;
+    Game& game = built.Build("", "");
+    std::vector<std::shared_ptr<wxBitmap>> tiles;
+    for (size_t i = 0; i <= Game::MAX_TILE_BLOCK_SETS; ++i)
+        tiles.push_back(std::make_shared<wxBitmap>(2, 2));
+    for (size_t i = 0; i < Game::MAX_TILE_BLOCK_SETS; ++i)
+        EXPECT_NE(game.TileBlocksFor(tiles[i]), nullptr);
+    // Past the bound, tiles are drawn one by one; known pictures keep their set.
+    EXPECT_EQ(game.TileBlocksFor(tiles.back()), nullptr);
+    EXPECT_EQ(game.TileBlocksFor(tiles[0]), game.TileBlocksFor(tiles[0]));
+    EXPECT_EQ(game.TileBlocksFor(nullptr), nullptr);
+    EXPECT_EQ(game.TileBlocksFor(std::make_shared<wxBitmap>()), nullptr);
 }

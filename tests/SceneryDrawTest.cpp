@@ -4,11 +4,13 @@
 #include "Platform.h"
 #include "Player.h"
 #include "TestSupport.h"
+#include "TileBlocks.h"
 #include "Wall.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace
 {
@@ -107,6 +109,7 @@ TEST(WallDraw, TinyTilesDrawTheSamePictureAsTileByTile)
         Canvas blocks(320, 240);
         Wall wall(c.x, c.y, c.width, c.height);
         wall.sharedBitmap = tile;
+        wall.tileBlocks = std::make_shared<TileBlocks>(tile);
         wall.Draw(blocks.Dc(), c.cameraX, c.cameraY, 2048, 1024);
 
         Canvas each(320, 240);
@@ -128,6 +131,7 @@ TEST(PlatformDraw, TinyMiddlePieceDrawsTheSamePictureAsPieceByPiece)
         const auto middle = Marked(3, 10, GREEN, BLUE);
         Canvas blocks(400, 40);
         Platform platform(150, 20, 281, 20, Solid(5, 10, RED), middle, Solid(7, 10, YELLOW));
+        platform.midBlocks = std::make_shared<TileBlocks>(middle);
         platform.Draw(blocks.Dc(), cameraX, 0, 2048, 1024);
 
         Canvas each(400, 40);
@@ -213,6 +217,7 @@ TEST(WallDraw, HugeWallDrawsTheSamePictureInTheView)
     Canvas huge(256, 64);
     Wall wide(0, 32, 100000000, 64);
     wide.sharedBitmap = Marked(16, 64, RED, GREEN);
+    wide.tileBlocks = std::make_shared<TileBlocks>(wide.sharedBitmap);
     const double camera = -8.5; // the wall's left end is 50,000,000 off screen
     wide.Draw(huge.Dc(), camera, 0, 256, 64);
     for (int x = 0; x < 256; ++x)
@@ -300,6 +305,7 @@ TEST(PlatformDraw, HugePlatformCostsOnlyTheVisiblePieces)
     Canvas canvas(128, 32);
     Platform platform(0, 16, 100000000, 32, Solid(8, 32, RED), Marked(1, 32, GREEN, BLUE),
                       Solid(8, 32, YELLOW));
+    platform.midBlocks = std::make_shared<TileBlocks>(platform.midBitmap);
     platform.Draw(canvas.Dc(), -64, 0, 128, 32);
     for (int x = 0; x < 128; x += 9)
         EXPECT_EQ(canvas.At(x, 0), BLUE) << x;
@@ -326,6 +332,42 @@ TEST(BackgroundDraw, TopEdgeAtYAndCulledAtTouchingEdges)
     Background missing(50, 0, nullptr);
     EXPECT_EQ(missing.width, 0);
     missing.Draw(canvas.Dc(), 0, 0, 2048, 1024); // draws nothing, no assertion
+}
+
+TEST(BackgroundDraw, ScaledWindowMatchesTheScaledPicture)
+{
+    // Left half red, right half blue: 100 × 40 at scale 0.5 is 50 × 20.
+    wxImage picture = SolidImage(100, 40, RED);
+    picture.SetRGB(wxRect(50, 0, 50, 40), 0, 0, 255);
+    Background background(60, 4, std::make_shared<wxBitmap>(picture));
+    for (const auto& [scale, originX, originY] :
+         {std::tuple{0.5, 0, 0}, {0.5, 7, 3}, {0.25, 0, 0}, {0.5, 0, 0}})
+    {
+        Canvas copied(200, 100);
+        copied.Dc().SetDeviceOrigin(originX, originY);
+        copied.Dc().SetUserScale(scale, scale);
+        background.Draw(copied.Dc(), 0, 0, 2048, 1024);
+        double afterX = 0;
+        double afterY = 0;
+        copied.Dc().GetUserScale(&afterX, &afterY);
+        EXPECT_EQ(afterX, scale); // the context's scale is given back
+
+        Canvas direct(200, 100);
+        direct.Dc().SetDeviceOrigin(originX, originY);
+        direct.Dc().SetUserScale(scale, scale);
+        direct.Dc().DrawBitmap(*background.sharedBitmap, 10, 4, true);
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                differing += copied.At(x, y) != direct.At(x, y);
+        // Nearest-pixel sampling both ways: at most a seam of pixels differs.
+        EXPECT_LE(differing, 20) << "scale " << scale << " origin " << originX;
+        const int left = int(10 * scale) + originX;
+        const int top = int(4 * scale) + originY;
+        EXPECT_EQ(copied.At(left + 1, top + 1), RED);
+        EXPECT_EQ(copied.At(left + int(95 * scale), top + 1), BLUE);
+        EXPECT_EQ(copied.At(left + int(100 * scale) + 1, top + 1), BLACK);
+    }
 }
 
 TEST(GoalpostDraw, OutlineWithoutImageLeavesPenAndBrushSet)
