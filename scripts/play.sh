@@ -9,4 +9,4 @@ cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -D
 cmake --build "$root/build/release" --target orvanta
 
 cd "$root"
-exec "$root/build/release/orvanta"
+exec "$root/build/release/app/orvanta"
