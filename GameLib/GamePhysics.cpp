@@ -126,8 +126,7 @@ void Game::ResolvePlatformCollisions(double prevX, double prevY)
             top <= pBottom + CONTACT_MARGIN && bottom > pTop + CONTACT_MARGIN)
         {
             player.SetPosition(player.x, pBottom + HALF_H);
-            if (player.vy < 0)
-                player.vy = 0;
+            player.vy = 0; // it was rising; the fall starts from rest
             continue;
         }
         if (!(bottom > pTop + CONTACT_MARGIN && top < pBottom - CONTACT_MARGIN))
