@@ -31,6 +31,11 @@ int64_t FloorToDevice(double value)
     return int64_t(std::floor(std::clamp(value, -WORLD_LIMIT, WORLD_LIMIT)));
 }
 
+int64_t CeilToDevice(double value)
+{
+    return FloorToDevice(std::ceil(value));
+}
+
 int DeviceCoord(int64_t value)
 {
     return int(std::clamp(value, -DEVICE_LIMIT, DEVICE_LIMIT));
@@ -50,8 +55,8 @@ void FillClippedRect(wxDC& dc, int64_t left, int64_t top, int64_t width, int64_t
 {
     const int64_t x0 = std::max<int64_t>(left, -1);
     const int64_t y0 = std::max<int64_t>(top, -1);
-    const int64_t x1 = std::min<int64_t>(left + width, FloorToDevice(std::ceil(viewWidth)) + 1);
-    const int64_t y1 = std::min<int64_t>(top + height, FloorToDevice(std::ceil(viewHeight)) + 1);
+    const int64_t x1 = std::min<int64_t>(left + width, CeilToDevice(viewWidth) + 1);
+    const int64_t y1 = std::min<int64_t>(top + height, CeilToDevice(viewHeight) + 1);
     if (x1 > x0 && y1 > y0)
         dc.DrawRectangle(DeviceCoord(x0), DeviceCoord(y0), DeviceCoord(x1 - x0),
                          DeviceCoord(y1 - y0));

@@ -43,6 +43,9 @@ bool IsRectVisible(double left, double top, double width, double height, double 
 /// screen either way.
 int64_t FloorToDevice(double value);
 
+/// ceil(value) as a device coordinate: where a view of that size ends.
+int64_t CeilToDevice(double value);
+
 /// The same, narrowed to the toolkit's coordinate type for things already
 /// known to lie near the view (after culling).
 int DeviceCoord(int64_t value);

@@ -37,7 +37,7 @@ void Platform::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth, 
     if (!IsRectVisible(Left(), Top(), width, height, cameraX, cameraY, viewWidth, viewHeight))
         return;
 
-    const int64_t viewRight = FloorToDevice(std::ceil(viewWidth));
+    const int64_t viewRight = CeilToDevice(viewWidth);
     if (leftBitmap && midBitmap && rightBitmap)
     {
         const wxSize leftSize = PieceSize(*leftBitmap);

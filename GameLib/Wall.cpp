@@ -39,8 +39,8 @@ void Wall::Draw(wxDC& dc, double cameraX, double cameraY, double viewWidth, doub
         return;
     const int64_t deviceX = FloorToDevice(left - cameraX);
     const int64_t deviceY = FloorToDevice(top - cameraY);
-    const int64_t viewRight = FloorToDevice(std::ceil(viewWidth));
-    const int64_t viewBottom = FloorToDevice(std::ceil(viewHeight));
+    const int64_t viewRight = CeilToDevice(viewWidth);
+    const int64_t viewBottom = CeilToDevice(viewHeight);
 
     // A zero-sized picture would never advance the tiling, so it counts as missing.
     const bool tiled = sharedBitmap && sharedBitmap->IsOk() && sharedBitmap->GetWidth() > 0 &&
